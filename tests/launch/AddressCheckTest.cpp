@@ -3,7 +3,7 @@
 
 // The loose test of Internet addresses.
 
-#include "LoadedPlugin.h"
+#include "LaunchEvents.h"
 #include "Test.h"
 
 class AddressCheckTest : public QObject
@@ -26,70 +26,26 @@ void AddressCheckTest::answer_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("isAccepted");
-    const char* const accepted[] = {"http://",
-                                    "http://example.org",
-                                    "https://",
-                                    "https://example.org/?a=b#c",
-                                    "ftp",
-                                    "ftp://example.org",
-                                    "ftpserver",
-                                    "ftp.example.org",
-                                    "myftphost.example",
-                                    "sftp://example.org",
-                                    "liftport",
-                                    "www.",
-                                    "www.example.org",
-                                    "example.www.org",
-                                    "/path/www.html",
-                                    " http://example.org",
-                                    "see http://example.org for more",
-                                    "xhttp://y",
-                                    "javascript:alert('http://')",
-                                    "file:///tmp/www.html",
-                                    "mailto:ftp@example.org",
-                                    "HTTP://www.example.org",
-                                    "HTTPS://ftp.example.org",
-                                    "HTTP://EXAMPLE.ORG/?to=http://x",
-                                    "wwww.x",
-                                    "first line\nwww.second"};
-    for (const char* address : accepted)
-        QTest::newRow(address) << QString::fromUtf8(address) << true;
+    const QStringList accepted =
+        listed("http://|http://example.org|https://|https://example.org/?a=b#c|ftp|ftp://example.org|ftpserver|"
+               "ftp.example.org|myftphost.example|sftp://example.org|liftport|www.|www.example.org|example.www.org|"
+               "/path/www.html| http://example.org|see http://example.org for more|xhttp://y|"
+               "javascript:alert('http://')|file:///tmp/www.html|mailto:ftp@example.org|HTTP://www.example.org|"
+               "HTTPS://ftp.example.org|HTTP://EXAMPLE.ORG/?to=http://x|wwww.x|first line\nwww.second");
+    for (const QString& address : accepted)
+        QTest::newRow(address.toUtf8().constData()) << address << true;
     QTest::newRow("behind a null character") << QString::fromUtf8("a\0www.", 6) << true;
     QTest::newRow("at the end of a long text") << QString(100000, 'a') + "ftp" << true;
 
-    const char* const refused[] = {" ",
-                                   "example.org",
-                                   "example",
-                                   "HTTP://example.org",
-                                   "Http://example.org",
-                                   "Https://example.org",
-                                   "HTTPS://EXAMPLE.ORG",
-                                   "FTP://example.org",
-                                   "Ftp.example.org",
-                                   "WWW.example.org",
-                                   "Www.example.org",
-                                   "www",
-                                   "www example",
-                                   "wwwexample.org",
-                                   "http:",
-                                   "http:/",
-                                   "http:/example.org",
-                                   "http:\\\\example.org",
-                                   "https:example.org",
-                                   "https:/example.org",
-                                   "http //example.org",
-                                   "httpx://example.org",
-                                   "f t p",
-                                   "ft",
-                                   "gopher://example.org",
-                                   "mailto:someone@example.org",
-                                   "file:///usr/bin/xclock",
-                                   "/usr/bin/xclock",
-                                   "localhost:8080",
-                                   "192.0.2.1",
-                                   "\xef\xbd\x97\xef\xbd\x97\xef\xbd\x97."};
-    for (const char* address : refused)
-        QTest::newRow(address) << QString::fromUtf8(address) << false;
+    const QStringList refused =
+        listed(" |example.org|example|HTTP://example.org|Http://example.org|Https://example.org|HTTPS://EXAMPLE.ORG|"
+               "FTP://example.org|Ftp.example.org|WWW.example.org|Www.example.org|www|www example|wwwexample.org|"
+               "http:|http:/|http:/example.org|http:\\\\example.org|https:example.org|https:/example.org|"
+               "http //example.org|httpx://example.org|f t p|ft|gopher://example.org|mailto:someone@example.org|"
+               "file:///usr/bin/xclock|/usr/bin/xclock|localhost:8080|192.0.2.1|"
+               "\xef\xbd\x97\xef\xbd\x97\xef\xbd\x97.");
+    for (const QString& address : refused)
+        QTest::newRow(address.toUtf8().constData()) << address << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("null") << QString() << false;
 }
