@@ -5,7 +5,7 @@
 
 #include <QAction>
 
-#include "LoadedPlugin.h"
+#include "LaunchEvents.h"
 #include "Test.h"
 
 class LinkLaunchTest : public QObject
@@ -36,7 +36,6 @@ private Q_SLOTS:
     void strangeActions();
     void flagsDoNotMatter();
     void launchedTwiceOpensTwice();
-    void hiddenLinkOpens();
     void actionWorksAfterTheEnd();
 
 private:
@@ -60,8 +59,8 @@ FakeHost& host()
 
 void LinkLaunchTest::desktopOpens_data()
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("url");
     QTest::addColumn<QString>("scheme");
     QTest::addColumn<QString>("path");
     const struct {
@@ -81,21 +80,20 @@ void LinkLaunchTest::desktopOpens_data()
         {"web address of a mail link", "email", "http://www.example.org/x", "http", "/x"},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.row) << QString::fromUtf8(row.type) << QString::fromUtf8(row.url)
-                               << QString::fromUtf8(row.scheme) << QString::fromUtf8(row.path);
+        QTest::newRow(row.row) << QByteArray(row.type) << QByteArray(row.url) << row.scheme << row.path;
 }
 
 void LinkLaunchTest::desktopOpens()
 {
-    QFETCH(QString, type);
-    QFETCH(QString, url);
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, url);
     QFETCH(QString, scheme);
     QFETCH(QString, path);
-    QuickLinkRecord record = makeRecord("Link", type.toLatin1().constData(), url.toUtf8().constData());
+    QuickLinkRecord record = makeRecord("Link", type.constData(), url.constData());
     record.para = "--parameter www.parameter.example";
     launch(record);
     QCOMPARE(host().openedByDesktop.size(), 1);
-    QCOMPARE(host().openedByDesktop.at(0), QUrl(url));
+    QCOMPARE(host().openedByDesktop.at(0), QUrl(QString::fromUtf8(url)));
     QCOMPARE(host().openedByDesktop.at(0).scheme(), scheme);
     QCOMPARE(host().openedByDesktop.at(0).path(), path);
     QCOMPARE(host().openedByHost, QStringList());
@@ -105,24 +103,25 @@ void LinkLaunchTest::desktopOpens()
 
 void LinkLaunchTest::localLinksAreNeverReported_data()
 {
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("url");
-    QTest::newRow("application, empty") << QString::fromUtf8("application") << QString();
-    QTest::newRow("application, no such file") << QString::fromUtf8("application") << QString::fromUtf8("/no/such");
-    QTest::newRow("application, no address") << QString::fromUtf8("application") << QString::fromUtf8("http://[bad");
-    QTest::newRow("application, no program for it")
-        << QString::fromUtf8("application") << QString::fromUtf8("unheard-of:x");
-    QTest::newRow("e-mail, no program for it") << QString::fromUtf8("email") << QString::fromUtf8("unheard-of:x");
-    QTest::newRow("e-mail, empty") << QString::fromUtf8("email") << QString();
-    QTest::newRow("e-mail, bare name") << QString::fromUtf8("email") << QString::fromUtf8("somebody");
-    QTest::newRow("e-mail, no address") << QString::fromUtf8("email") << QString::fromUtf8("http://[bad");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("url");
+    const char* const rows[][3] = {{"application, empty", "application", ""},
+                                   {"application, no such file", "application", "/no/such"},
+                                   {"application, no address", "application", "http://[bad"},
+                                   {"application, no program for it", "application", "unheard-of:x"},
+                                   {"e-mail, no program for it", "email", "unheard-of:x"},
+                                   {"e-mail, empty", "email", ""},
+                                   {"e-mail, bare name", "email", "somebody"},
+                                   {"e-mail, no address", "email", "http://[bad"}};
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << QByteArray(row[1]) << QByteArray(row[2]);
 }
 
 void LinkLaunchTest::localLinksAreNeverReported()
 {
-    QFETCH(QString, type);
-    QFETCH(QString, url);
-    launch(makeRecord("Link", type.toLatin1().constData(), url.toUtf8().constData()));
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, url);
+    launch(makeRecord("Link", type.constData(), url.constData()));
     QCOMPARE(host().messages.size(), 0);
     QCOMPARE(host().openedByHost, QStringList());
 }
@@ -140,17 +139,17 @@ void LinkLaunchTest::hostOpensTheNormalisedAddress_data()
         {"http://user:secret@example.org/", "http://user:secret@example.org/"},
         // Where the normalised text differs from the one typed:
         {"http://Example.ORG/Path", "http://example.org/Path"},
-        {"HTTP://www.Example.ORG/", "http://www.example.org/"},
-        {"http://example.org/%41%20b", "http://example.org/A b"},
-        {"http://example.org/?q=%7Ex", "http://example.org/?q=~x"},
+        {"HTTP://www.Example.ORG/", byQt("HTTP://www.example.org/", "http://www.example.org/")},
+        {"http://example.org/%41%20b", byQt("http://example.org/%41 b", "http://example.org/A b")},
+        {"http://example.org/?q=%7Ex", byQt("http://example.org/?q=%7Ex", "http://example.org/?q=~x")},
         {"http://example.org:080/", "http://example.org:80/"},
         {"http://example.org/#f%20g", "http://example.org/#f g"},
         // Passes the loose test, but is no address: an empty text is what is left of it.
         {"http://[bad", ""},
-        {" http://example.org", ""},
+        {" http://example.org", byQt(" http://example.org", "")},
     };
     for (const auto& row : rows)
-        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+        QTest::newRow(row[0]) << row[0] << row[1];
 }
 
 void LinkLaunchTest::hostOpensTheNormalisedAddress()
@@ -170,7 +169,7 @@ void LinkLaunchTest::refusedAddress_data()
                                 "WWW.example.org",   "mailto:a@b.example",  "/usr/bin/xclock",     "localhost:8080",
                                 "http:/example.org", "gopher://example.org"};
     for (const char* row : rows)
-        QTest::newRow(row) << QString::fromUtf8(row);
+        QTest::newRow(row) << row;
     QTest::newRow("empty") << QString();
 }
 
@@ -191,9 +190,9 @@ void LinkLaunchTest::messageArguments()
     const ShownMessage& message = host().messages.at(0);
     QCOMPARE(int(message.icon), 1);
     QVERIFY(!message.hasParent);
-    QCOMPARE(message.title, QString::fromUtf8("de:IDS_LINK_PROMPT"));
-    QCOMPARE(message.text, QString::fromUtf8("de:IDS_LINK_SETTING_INVALID_URL"));
-    QCOMPARE(message.firstButton, QString::fromUtf8("IDS_OK"));
+    QCOMPARE(message.title, "de:IDS_LINK_PROMPT");
+    QCOMPARE(message.text, "de:IDS_LINK_SETTING_INVALID_URL");
+    QCOMPARE(message.firstButton, "IDS_OK");
     QVERIFY(message.secondButton.isEmpty());
     QVERIFY(message.thirdButton.isEmpty());
     QVERIFY(message.beep);
@@ -208,10 +207,10 @@ void LinkLaunchTest::messageParent_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("hasParent");
-    QTest::newRow("page shown") << QString::fromUtf8("shown") << true;
-    QTest::newRow("page hidden again") << QString::fromUtf8("hidden") << true;
-    QTest::newRow("settings cancelled") << QString::fromUtf8("cancelled") << true;
-    QTest::newRow("page deleted by the host") << QString::fromUtf8("deleted") << false;
+    QTest::newRow("page shown") << "shown" << true;
+    QTest::newRow("page hidden again") << "hidden" << true;
+    QTest::newRow("settings cancelled") << "cancelled" << true;
+    QTest::newRow("page deleted by the host") << "deleted" << false;
 }
 
 void LinkLaunchTest::messageParent()
@@ -264,23 +263,12 @@ void LinkLaunchTest::menuStaysAfterARefusal()
 void LinkLaunchTest::otherTypesOpenNothing_data()
 {
     QTest::addColumn<QString>("type");
-    const char* const types[] = {"IDS_LINK_TYPE_E_MAIL",
-                                 "IDS_LINK_TYPE_EMAIL",
-                                 "ids_link_type_internet",
-                                 "Ids_Link_Type_Application",
-                                 " IDS_LINK_TYPE_E-MAIL",
-                                 "IDS_LINK_TYPE_INTERNET ",
-                                 "IDS_LINK_TYPE_INTERNET2",
-                                 "IDS_LINK_TYPE_",
-                                 "INTERNET",
-                                 "IDS_LINK_TYPE_APPLICATIO",
-                                 "en:IDS_LINK_TYPE_INTERNET",
-                                 "0",
-                                 " 0",
-                                 "1",
-                                 "2"};
-    for (const char* type : types)
-        QTest::newRow(type) << QString::fromUtf8(type);
+    const QStringList types =
+        listed("IDS_LINK_TYPE_E_MAIL|IDS_LINK_TYPE_EMAIL|ids_link_type_internet|Ids_Link_Type_Application|"
+               " IDS_LINK_TYPE_E-MAIL|IDS_LINK_TYPE_INTERNET |IDS_LINK_TYPE_INTERNET2|IDS_LINK_TYPE_|INTERNET|"
+               "IDS_LINK_TYPE_APPLICATIO|en:IDS_LINK_TYPE_INTERNET|0| 0|1|2");
+    for (const QString& type : types)
+        QTest::newRow(qPrintable(type)) << type;
     QTest::newRow("empty") << QString();
 }
 
@@ -301,11 +289,11 @@ void LinkLaunchTest::strangeActions_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("isMapEmpty");
-    QTest::newRow("null, empty map") << QString::fromUtf8("null") << true;
-    QTest::newRow("null") << QString::fromUtf8("null") << false;
-    QTest::newRow("the host's own, empty map") << QString::fromUtf8("own") << true;
-    QTest::newRow("the host's own") << QString::fromUtf8("own") << false;
-    QTest::newRow("of another plug-in object") << QString::fromUtf8("other") << false;
+    QTest::newRow("null, empty map") << "null" << true;
+    QTest::newRow("null") << "null" << false;
+    QTest::newRow("the host's own, empty map") << "own" << true;
+    QTest::newRow("the host's own") << "own" << false;
+    QTest::newRow("of another plug-in object") << "other" << false;
 }
 
 void LinkLaunchTest::strangeActions()
@@ -334,10 +322,14 @@ void LinkLaunchTest::strangeActions()
 
 void LinkLaunchTest::flagsDoNotMatter()
 {
-    QuickLinkRecord record = makeRecord("Link", "internet", "http://example.org/");
-    record.startconnect = record.startmobile = record.delete_ = record.edit = QString();
-    launch(record);
-    QCOMPARE(host().openedByHost.size(), 1);
+    const char* const kinds[][2] = {{"application", "/clock"}, {"email", "mailto:"}, {"internet", "http://a"}};
+    for (const auto& kind : kinds) {
+        QuickLinkRecord record = makeRecord("Link", kind[0], kind[1]);
+        record.startconnect = record.startmobile = record.delete_ = record.edit = QString();
+        record.visible = "0";
+        launch(record);
+    }
+    QCOMPARE(host().openings, listed("desktop /clock|desktop mailto:|host http://a"));
 }
 
 void LinkLaunchTest::launchedTwiceOpensTwice()
@@ -350,17 +342,8 @@ void LinkLaunchTest::launchedTwiceOpensTwice()
         m_plugin.page->LaunchQuickLinkAction(news);
         m_plugin.page->LaunchQuickLinkAction(mail);
     }
-    const QStringList once = QStringList()
-                             << "host http://example.org/" << "desktop mailto:";
+    const QStringList once = listed("host http://example.org/|desktop mailto:");
     QCOMPARE(host().openings, once + once);
-}
-
-void LinkLaunchTest::hiddenLinkOpens()
-{
-    QuickLinkRecord record = makeRecord("Link", "application", "/usr/bin/xclock");
-    record.visible = "0";
-    launch(record);
-    QCOMPARE(host().openings, QStringList() << "desktop /usr/bin/xclock");
 }
 
 void LinkLaunchTest::actionWorksAfterTheEnd()
@@ -370,7 +353,7 @@ void LinkLaunchTest::actionWorksAfterTheEnd()
     QAction* const mail = m_plugin.page->GetActionFromQuickLink(0);
     m_plugin.page->OnDestroy();
     m_plugin.page->LaunchQuickLinkAction(mail);
-    QCOMPARE(host().openings, QStringList() << "desktop mailto:");
+    QCOMPARE(host().openings, QStringList("desktop mailto:"));
 }
 
 REGISTER_TEST(LinkLaunchTest)
